@@ -1,0 +1,30 @@
+#pragma once
+// Our card library, a shared library loaded at run time by its bare name through the dynamic
+// loader (the program's run path points at its folder); never linked into the program.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace cardlibrary {
+
+inline constexpr char FileName[] = "libqcard32.so";
+
+struct Routines {
+    int32_t (*InitializeDeck)(int32_t hwnd);
+    int32_t (*SetDefaultValues)();
+    int32_t (*DealCard)(int32_t hwnd, int32_t card, int32_t x, int32_t y);
+    int32_t (*GetCardValue)(int32_t card);
+    int32_t (*GetCardSuit)(int32_t card);
+};
+
+// Opens a library through the dynamic loader and finds the five routines by name.
+// On failure answers nothing and `error` names what is missing.
+std::optional<Routines> open(const char *fileName, QString *error);
+
+// The routines of our card library, loaded at the first call. A library or routine that cannot be
+// found ends the program with a message naming it: nothing the user made exists yet at that point.
+const Routines &routines();
+
+} // namespace cardlibrary

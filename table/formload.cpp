@@ -1,0 +1,54 @@
+// Start-up: the load event, the filling of the fortune book, and Exit.
+
+#include "table/frmfortune.h"
+
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "table/global.h"
+
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+void frmFortune::Form_Load()
+{
+    GLOBAL::PlayWaveFile(ThunderWaveFile);
+
+    InitResult = GLOBAL::InitializeDeck(hWnd());
+    if (InitResult == 0) {
+        MsgBox(u"Unable to Initialize QCard32.DLL"_s, vbOKOnly);
+        // A start that failed is no success: the status says so.
+        End(1);
+    }
+
+    // Qt widgets always work in pixels from the client area's top-left corner, so the window's
+    // coordinate system needs no switching; its normal rectangle becomes the whole screen.
+    if (const QScreen *display = screen()) {
+        resize(display->size());
+        move(0, 0);
+    }
+
+#include "book/fortunes-0001-0350.inc"
+    frmFortune_Load2();
+}
+
+void frmFortune::frmFortune_Load2()
+{
+#include "book/fortunes-0351-0704.inc"
+    frmFortune_Load3();
+}
+
+void frmFortune::frmFortune_Load3()
+{
+#include "book/fortunes-0705-1024.inc"
+}
+
+void frmFortune::cmdExit_Click()
+{
+    End();
+}
+
+void frmFortune::closeEvent(QCloseEvent *)
+{
+    End();
+}

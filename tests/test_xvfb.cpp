@@ -1,0 +1,134 @@
+// The program in a real window on a real X server (Xvfb): what it shows and real mouse clicks.
+
+#include "board.h"
+
+#include "table/global.h"
+#include "table/houselabel.h"
+#include "table/textbox.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QImage screenshot(const QString &saveAs)
+{
+    QProcess import;
+    import.start(u"import"_s, {u"-window"_s, u"root"_s, u"png:-"_s});
+    import.waitForFinished(20000);
+    QImage shot = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    if (!saveAs.isEmpty())
+        shot.save(QDir(QString::fromLocal8Bit(qgetenv("SHOT_DIR"))).filePath(saveAs));
+    return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+void click(QPoint global)
+{
+    run(u"xdotool"_s, {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()),
+                       u"click"_s, u"1"_s});
+}
+
+const QColor Green(0, 128, 0);
+
+// The top of the board in a screenshot: the first row, below the menu bar, of board green.
+int boardTop(const QImage &shot)
+{
+    for (int y = 0; y < 100; ++y) {
+        if (shot.pixelColor(900, y) == Green)
+            return y;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(RealProgram, ShowsTheBoardDealsAndExits)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QString::fromLocal8Bit(qgetenv("AMBROSETTE_PROGRAM")), {});
+    ASSERT_TRUE(program.waitForStarted());
+    QString window;
+    for (int tries = 0; tries < 100 && window.isEmpty(); ++tries) {
+        QTest::qWait(100);
+        window = run(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ambrosette$"_s});
+    }
+    ASSERT_FALSE(window.isEmpty()) << "no window titled Ambrosette";
+    QTest::qWait(1500); // the first tick's lightning has run
+
+    const QImage board = screenshot(u"board.png"_s);
+    const int top = boardTop(board);
+    ASSERT_GE(top, 0) << "no green board";
+    const auto at = [&](const QImage &shot, int x, int y) { return shot.pixelColor(x, top + y); };
+    EXPECT_EQ(at(board, 900, 300), Green);
+    EXPECT_EQ(at(board, 9, 128), QColor(0, 192, 0)) << "Compass";
+    EXPECT_EQ(at(board, 88, 128), QColor(255, 255, 0)) << "Wishes";
+    EXPECT_EQ(at(board, 404, 532), QColor(128, 255, 128)) << "Sun";
+    int dashes = 0;
+    for (int x = 8; x < 81; ++x)
+        dashes += at(board, x, 22) == QColor(Qt::black);
+    EXPECT_TRUE(dashes > 10 && dashes < 70) << "frame top edge: " << dashes << " black pixels";
+    int ball = 0;
+    for (int y = 446; y < 535; ++y) {
+        for (int x = 539; x < 603; ++x)
+            ball += at(board, x, y) != Green;
+    }
+    EXPECT_GT(ball, 64 * 89 / 2) << "the crystal ball is missing";
+    EXPECT_NE(at(board, 9 + 35, 25 + 48), QColor(Qt::white)) << "a card before the deal";
+
+    click(QPoint(716 + 40, top + 461 + 21)); // Deal Cards
+    QTest::qWait(1500);
+    const QImage dealt = screenshot(u"dealt.png"_s);
+    std::set<QByteArray> faces;
+    for (int p = 1; p <= 32; ++p) {
+        const int column = p <= 30 ? (p - 1) % 10 : p - 27;
+        const QPoint corner(9 + 79 * column, 25 + 135 * ((p - 1) / 10));
+        EXPECT_EQ(at(dealt, corner.x() + 35, corner.y() + 3), QColor(Qt::white))
+            << "no card face at position " << p;
+        const QImage face = dealt.copy(corner.x(), top + corner.y(), 71, 96);
+        faces.insert(QCryptographicHash::hash(
+            QByteArray(reinterpret_cast<const char *>(face.constBits()), face.sizeInBytes()),
+            QCryptographicHash::Sha1));
+    }
+    EXPECT_EQ(faces.size(), 32u) << "32 different faces";
+
+    click(QPoint(635 + 40, top + 503 + 21)); // Exit
+    ASSERT_TRUE(program.waitForFinished(5000)) << "Exit did not end the program";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(RealWindow, MouseClickOnAHouseShowsItsReading)
+{
+    auto board = loadedBoard();
+    board->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(board.get()));
+    board->cmdDeal_Click();
+    QTest::qWait(300);
+
+    HouseLabel *moon = board->lblHouse[3];
+    click(moon->mapToGlobal(moon->rect().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(board->Text1->text() != Instructions, 3000);
+    EXPECT_EQ(board->Text1->text(), u"You have the "_s + board->ValueName[4] + u" of "_s +
+                                        board->SuitName[4] + u" in the House of Moon. "_s +
+                                        board->Fortune[size_t(board->j)]);
+    EXPECT_EQ(board->House[4], u"Moon"_s);
+    GLOBAL::Deck.fill(0);
+}
