@@ -1,6 +1,8 @@
 #include "board.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 
 std::unique_ptr<frmFortune> loadedBoard()
@@ -22,6 +24,23 @@ void answerNextDialog(std::function<void(QWidget *dialog)> answer)
         }
     });
     poll->start();
+}
+
+void readNextMessage(QString *text)
+{
+    answerNextDialog([text](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            *text = box->text();
+        dialog->close();
+    });
+}
+
+QString outputOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 FixedDraws::FixedDraws(std::vector<float> draws) : m_draws(std::move(draws))

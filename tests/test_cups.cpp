@@ -18,24 +18,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString output(const QString &program, const QStringList &arguments)
+// Blanks folded; a ligature (ff, fi, fl) and the one glyph it prints as, which the PDF's text
+// layer cannot always name, both become '#'.
+QString simplified(QString line)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString simplified(const QString &line)
-{
-    return line.simplified();
+    static const QRegularExpression ligature(u"ff[il]?|f[il]|[\\x01-\\x1f]"_s);
+    return line.replace(ligature, u"#"_s).simplified();
 }
 
 // The text lines of a printed page, blank ones left out, blanks folded.
 QStringList printedLines(const QString &pdf)
 {
     QStringList lines;
-    const QStringList all = output(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\n');
+    const QStringList all = outputOf(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\n');
     for (const QString &line : all) {
         if (!line.trimmed().isEmpty())
             lines.append(simplified(line));
@@ -57,7 +52,7 @@ TEST(PrintSystem, ThreeJobsOnTheDefaultPrinterHoldTheComposedFortune)
     board->cmdPrint_Click();
 
     QTRY_VERIFY_WITH_TIMEOUT(
-        output(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s}).trimmed().isEmpty(), 30000);
+        outputOf(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s}).trimmed().isEmpty(), 30000);
     QFileInfoList printed;
     for (int tries = 0; tries < 50 && printed.size() < 3; ++tries) {
         QTest::qWait(100);

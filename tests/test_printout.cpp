@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <QTimer>
@@ -235,10 +234,7 @@ TEST_F(Print, NoPrinterGivesAMessageAndChangesNothing)
     board->lblHouse_Click(2);
     const QString shown = board->Text1->text();
     QString message;
-    answerNextDialog([&](QWidget *dialog) {
-        message = qobject_cast<QMessageBox *>(dialog)->text();
-        dialog->close();
-    });
+    readNextMessage(&message);
     board->cmdPrint_Click();
     EXPECT_TRUE(message.contains(u"could not be printed"_s)) << message.toStdString();
     EXPECT_TRUE(printer->jobs.isEmpty());
@@ -250,10 +246,7 @@ TEST_F(Print, FailedJobStopsThePrintWithAMessage)
 {
     printer->failAtJob = 2;
     QString message;
-    answerNextDialog([&](QWidget *dialog) {
-        message = qobject_cast<QMessageBox *>(dialog)->text();
-        dialog->close();
-    });
+    readNextMessage(&message);
     board->cmdPrint_Click();
     EXPECT_TRUE(message.contains(u"ran out of paper"_s)) << message.toStdString();
     EXPECT_EQ(printer->jobs.size(), 2);
@@ -278,10 +271,7 @@ TEST(LinePrinterLayout, ZonesWrappingAndSheetsOnPaper)
     QString error;
     ASSERT_TRUE(LinePrinter::render(paper, lines, &error)) << error.toStdString();
 
-    QProcess text;
-    text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QStringList out = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    const QStringList out = outputOf(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\n');
     ASSERT_GT(out.size(), 3);
     const QString heading = out[0];
     EXPECT_TRUE(heading.startsWith(u"DATE"_s)) << heading.toStdString();

@@ -20,14 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QImage screenshot(const QString &saveAs)
 {
     QProcess import;
@@ -41,7 +33,7 @@ QImage screenshot(const QString &saveAs)
 
 void click(QPoint global)
 {
-    run(u"xdotool"_s, {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()),
+    outputOf(u"xdotool"_s, {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()),
                        u"click"_s, u"1"_s});
 }
 
@@ -68,7 +60,9 @@ TEST(RealProgram, ShowsTheBoardDealsAndExits)
     QString window;
     for (int tries = 0; tries < 100 && window.isEmpty(); ++tries) {
         QTest::qWait(100);
-        window = run(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ambrosette$"_s});
+        window = outputOf(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s,
+                                          u"^Ambrosette$"_s})
+                     .trimmed();
     }
     ASSERT_FALSE(window.isEmpty()) << "no window titled Ambrosette";
     QTest::qWait(1500); // the first tick's lightning has run
