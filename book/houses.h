@@ -49,8 +49,14 @@ struct ValueBlockBases {
 };
 extern const std::array<ValueBlockBases, 8> BlockBases;
 
-constexpr int16_t blockBase(int block) { return int16_t(32 * block + 1); }
-constexpr int16_t fortuneNumber(int16_t base, int16_t houseIndex) { return int16_t(base + houseIndex); }
+constexpr int16_t blockBase(int block)
+{
+    return int16_t(32 * block + 1);
+}
+constexpr int16_t fortuneNumber(int16_t base, int16_t houseIndex)
+{
+    return int16_t(base + houseIndex);
+}
 
 // The name of a card value, or nullptr when the value has none.
 const QString *valueNameOf(int32_t value);

@@ -143,8 +143,9 @@ bool LinePrinter::render(QPrinter &printer, const QList<Line> &lines, QString *e
     }
     ok = painter.end() && ok;
     if (!ok || printer.printerState() == QPrinter::Error) {
-        *error = QCoreApplication::translate("LinePrinter", "The printer %1 failed to print the job.")
-                     .arg(printer.printerName());
+        *error =
+            QCoreApplication::translate("LinePrinter", "The printer %1 failed to print the job.")
+                .arg(printer.printerName());
         return false;
     }
     return true;

@@ -10,12 +10,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Names the card at position i and, when it lies in house Index, shows its reading.
-void readFace(book::Suit suit, int16_t Index, const int16_t &i, int16_t &j,
-              PositionStrings &House, const FortuneTexts &Fortune, const QString &valueName,
-              QString &ReadingPrefix, TextBox &Text1)
+void readFace(book::Suit suit, int16_t Index, const int16_t &i, int16_t &j, PositionStrings &House,
+              const FortuneTexts &Fortune, const QString &valueName, QString &ReadingPrefix,
+              TextBox &Text1)
 {
-    ReadingPrefix = u"You have the "_s + valueName + u" of "_s +
-                    book::SuitNames[size_t(suit - 1)] + u" in the House of "_s;
+    ReadingPrefix = u"You have the "_s + valueName + u" of "_s + book::SuitNames[size_t(suit - 1)] +
+                    u" in the House of "_s;
     const int16_t h = Index;
     if (h < 0 || h >= book::HouseCount)
         return;
@@ -57,6 +57,5 @@ void frmFortune::frmFortune_FaceSpades(int16_t Index, const int16_t &i, int16_t 
 void frmFortune::frmFortune_FaceClubs(int16_t Index, const int16_t &i, int16_t &j,
                                       PositionStrings &House, const FortuneTexts &Fortune)
 {
-    readFace(book::Clubs, Index, i, j, House, Fortune, ValueName[size_t(i)], ReadingPrefix,
-             *Text1);
+    readFace(book::Clubs, Index, i, j, House, Fortune, ValueName[size_t(i)], ReadingPrefix, *Text1);
 }

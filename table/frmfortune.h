@@ -19,9 +19,9 @@ class QPushButton;
 class QTimer;
 class TextBox;
 
-using PositionStrings = std::array<QString, 33>;   // by deck position 1 to 32
-using PositionNumbers = std::array<int32_t, 33>;   // by deck position 1 to 32
-using FortuneTexts = std::array<QString, 1025>;    // by fortune number 1 to 1024
+using PositionStrings = std::array<QString, 33>; // by deck position 1 to 32
+using PositionNumbers = std::array<int32_t, 33>; // by deck position 1 to 32
+using FortuneTexts = std::array<QString, 1025>;  // by fortune number 1 to 1024
 
 class frmFortune : public QMainWindow {
     Q_OBJECT
@@ -31,8 +31,8 @@ public:
 
     // The window's operations, in the order of its method list.
     void frmFortune_Load2();
-    void frmFortune_FaceDiamonds(int16_t Index, const int16_t &i, int16_t &j, PositionStrings &House,
-                                 const FortuneTexts &Fortune);
+    void frmFortune_FaceDiamonds(int16_t Index, const int16_t &i, int16_t &j,
+                                 PositionStrings &House, const FortuneTexts &Fortune);
     void frmFortune_FaceHearts(int16_t Index, const int16_t &i, int16_t &j, PositionStrings &House,
                                const FortuneTexts &Fortune);
     void frmFortune_FaceSpades(int16_t Index, const int16_t &i, int16_t &j, PositionStrings &House,

@@ -2,8 +2,8 @@
 
 #include "board.h"
 
-#include <QAbstractEventDispatcher>
 #include "table/picture.h"
+#include <QAbstractEventDispatcher>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,8 +38,8 @@ private:
         shown.push_back(index);
         const int visible = m_board.imgCrystal[0]->isVisible() +
                             m_board.imgCrystal[1]->isVisible() + m_board.imgCrystal[2]->isVisible();
-        singleVisibleViolations += !m_board.imgCrystal[size_t(index)]->isVisible() ||
-                                   (shown.size() > 1 && visible != 1);
+        singleVisibleViolations +=
+            !m_board.imgCrystal[size_t(index)]->isVisible() || (shown.size() > 1 && visible != 1);
         if (atStep && shown.size() == when)
             QMetaObject::invokeMethod(&m_board, std::exchange(atStep, nullptr),
                                       Qt::QueuedConnection);

@@ -89,13 +89,13 @@ struct FortuneNumberCase {
 TEST(FortuneIndex, EdgeCases)
 {
     const FortuneNumberCase cases[] = {
-        {"Ace", book::Clubs, 0, 1},       {"Seven", book::Clubs, 31, 1024},
-        {"Queen", book::Hearts, 3, 324},  {"Ace", book::Clubs, 31, 32},
-        {"Ace", book::Spades, 0, 33},     {"Jack", book::Diamonds, 0, 385},
-        {"Jack", book::Clubs, 0, 481},    {"King", book::Clubs, 0, 129},
-        {"Queen", book::Clubs, 0, 257},   {"Ten", book::Clubs, 0, 513},
-        {"Eight", book::Hearts, 0, 801},  {"Eight", book::Spades, 0, 833},
-        {"King", book::Spades, 0, 161},   {"King", book::Hearts, 0, 193},
+        {"Ace", book::Clubs, 0, 1},      {"Seven", book::Clubs, 31, 1024},
+        {"Queen", book::Hearts, 3, 324}, {"Ace", book::Clubs, 31, 32},
+        {"Ace", book::Spades, 0, 33},    {"Jack", book::Diamonds, 0, 385},
+        {"Jack", book::Clubs, 0, 481},   {"King", book::Clubs, 0, 129},
+        {"Queen", book::Clubs, 0, 257},  {"Ten", book::Clubs, 0, 513},
+        {"Eight", book::Hearts, 0, 801}, {"Eight", book::Spades, 0, 833},
+        {"King", book::Spades, 0, 161},  {"King", book::Hearts, 0, 193},
     };
     for (const FortuneNumberCase &c : cases) {
         EXPECT_EQ(book::fortuneNumber(baseOf(QString::fromLatin1(c.value), c.suit), c.house),
@@ -153,14 +153,14 @@ TEST_F(FortuneBook, EveryNumberHoldsItsOwnTextAndZeroStaysEmpty)
 TEST_F(FortuneBook, KeepsItsForm)
 {
     const std::map<int, QString> wishesHouse = {
-        {0, u"Gifts"_s},     {1, u"Death"_s},       {3, u"Undertaking"_s}, {4, u"Vocation"_s},
-        {5, u"Callers"_s},   {6, u"Abode"_s},       {7, u"Papers"_s},      {8, u"Inquirer"_s},
-        {9, u"Gratitude"_s}, {10, u"Abode"_s},      {11, u"Seasons"_s},    {12, u"Letters"_s},
-        {13, u"Popularity"_s}, {14, u"Compass"_s},  {15, u"Relatives"_s},  {16, u"Journey"_s},
-        {17, u"Sun"_s},      {18, u"Marriage"_s},   {19, u"Money"_s},      {20, u"Surprises"_s},
-        {22, u"Defeats"_s},  {23, u"Luck"_s},       {24, u"Gains"_s},      {25, u"Moon"_s},
-        {26, u"Trouble"_s},  {27, u"Inheritance"_s}, {28, u"Success"_s},   {29, u"Health"_s},
-        {30, u"Happiness"_s}, {31, u"Messages"_s},
+        {0, u"Gifts"_s},       {1, u"Death"_s},        {3, u"Undertaking"_s}, {4, u"Vocation"_s},
+        {5, u"Callers"_s},     {6, u"Abode"_s},        {7, u"Papers"_s},      {8, u"Inquirer"_s},
+        {9, u"Gratitude"_s},   {10, u"Abode"_s},       {11, u"Seasons"_s},    {12, u"Letters"_s},
+        {13, u"Popularity"_s}, {14, u"Compass"_s},     {15, u"Relatives"_s},  {16, u"Journey"_s},
+        {17, u"Sun"_s},        {18, u"Marriage"_s},    {19, u"Money"_s},      {20, u"Surprises"_s},
+        {22, u"Defeats"_s},    {23, u"Luck"_s},        {24, u"Gains"_s},      {25, u"Moon"_s},
+        {26, u"Trouble"_s},    {27, u"Inheritance"_s}, {28, u"Success"_s},    {29, u"Health"_s},
+        {30, u"Happiness"_s},  {31, u"Messages"_s},
     };
     const QRegularExpression allowed(u"^[A-Za-z0-9 .,;:'()\\-]+$"_s);
     const QRegularExpression digits(u"[0-9]+"_s);
@@ -198,7 +198,8 @@ TEST_F(FortuneBook, KeepsItsForm)
         if (house != 1) {
             EXPECT_FALSE(pointsToHouse.match(t).hasMatch()) << tag() << ": names a house";
         } else if (auto named = wishesHouse.find(block); named != wishesHouse.end()) {
-            EXPECT_TRUE(t.contains(named->second)) << tag() << ": must name " << named->second.toStdString();
+            EXPECT_TRUE(t.contains(named->second))
+                << tag() << ": must name " << named->second.toStdString();
             EXPECT_TRUE(t.size() >= 84 && t.size() <= 258) << tag() << ": length " << t.size();
             longWishes += t.size() > 160;
         } else {

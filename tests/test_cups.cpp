@@ -74,7 +74,8 @@ TEST(PrintSystem, ThreeJobsOnTheDefaultPrinterHoldTheComposedFortune)
             const QString date =
                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
             EXPECT_TRUE(heading.startsWith(date)) << heading.toStdString();
-            EXPECT_TRUE(heading.contains(u"Ann Example's Fortune Page 1"_s)) << heading.toStdString();
+            EXPECT_TRUE(heading.contains(u"Ann Example's Fortune Page 1"_s))
+                << heading.toStdString();
         }
         QStringList expected;
         for (int p = firstOf[page]; p < firstOf[page + 1]; ++p) {

@@ -3,8 +3,8 @@
 #include "board.h"
 
 #include "book/houses.h"
-#include "table/global.h"
 #include "table/cardframe.h"
+#include "table/global.h"
 #include "table/textbox.h"
 
 #include <QFile>
@@ -93,9 +93,9 @@ TEST_F(Deal, ShufflesInTheExactOrderOfItsDraws)
         std::vector<int> partners;
     };
     const Case cases[] = {
-        {"every partner is the position itself", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                                  12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                                  23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
+        {"every partner is the position itself",
+         {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+          17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}},
         {"always the first", {1}},
         {"always the last", {32}},
         {"a mixed run with some k equal to j", {5, 2, 32, 1, 17, 6, 9, 30, 11, 3, 12}},
@@ -132,9 +132,8 @@ TEST_F(Deal, DrawsEachCardInTheFrameOfItsHouse)
     const QList<QWidget *> drawn = cards();
     ASSERT_EQ(drawn.size(), 32);
     for (int p = 1; p <= 32; ++p) {
-        const auto at = std::find_if(drawn.begin(), drawn.end(), [p](QWidget *card) {
-            return card->pos() == dealtPlace(p);
-        });
+        const auto at = std::find_if(drawn.begin(), drawn.end(),
+                                     [p](QWidget *card) { return card->pos() == dealtPlace(p); });
         ASSERT_NE(at, drawn.end()) << "no card at position " << p;
         EXPECT_EQ((*at)->property("card").toInt(), Deck[size_t(p)]) << p;
         EXPECT_TRUE((*at)->isVisible()) << p;

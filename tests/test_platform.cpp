@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -53,8 +53,8 @@ TEST(CardLibrary, NotLoadedFromTheWorkingDirectory)
 
 TEST(Sound, WindowsPathsMapIntoTheProgramsData)
 {
-    const QString data = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         u"/../share/ambrosette"_s);
+    const QString data =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../share/ambrosette"_s);
     EXPECT_EQ(localPathOf(u"H:\\sound\\files\\wave\\thunder.wav"_s),
               data + u"/drives/H/sound/files/wave/thunder.wav"_s);
     EXPECT_EQ(localPathOf(u"c:\\WINDOWS\\x.wav"_s), data + u"/drives/C/WINDOWS/x.wav"_s);

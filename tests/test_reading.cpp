@@ -140,7 +140,8 @@ TEST_F(Reading, ValueNameWithoutABlockLeavesTheFortuneNumber)
         QString reading;
     } cases[] = {
         {"empty, j still 0", QString(), 0, u"You have the  of Diamonds in the House of Papers. "_s},
-        {"unknown, j set earlier", u"Two"_s, 5, u"You have the Two of Diamonds in the House of Papers. "_s},
+        {"unknown, j set earlier", u"Two"_s, 5,
+         u"You have the Two of Diamonds in the House of Papers. "_s},
     };
     for (const auto &c : cases) {
         board->i = 9;

@@ -17,8 +17,8 @@ TEST(StartupFailureDeathTest, MessageThenTheEndWithTheWindowNeverShownAndNoTextS
                 auto *box = qobject_cast<QMessageBox *>(dialog);
                 std::fprintf(stderr, "[%s|%s|icon %d|buttons %d|shown %d|text1 %d]\n",
                              qPrintable(box->windowTitle()), qPrintable(box->text()),
-                             int(box->icon()), int(box->standardButtons()),
-                             int(board.isVisible()), int(board.Fortune[1].isEmpty()));
+                             int(box->icon()), int(box->standardButtons()), int(board.isVisible()),
+                             int(board.Fortune[1].isEmpty()));
                 box->accept();
             });
             board.Form_Load();

@@ -4,17 +4,17 @@
 
 #include "book/houses.h"
 #include "table/cardframe.h"
-#include "table/houselabel.h"
 #include "table/global.h"
+#include "table/houselabel.h"
 #include "table/textbox.h"
 
+#include "table/picture.h"
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include "table/picture.h"
 #include <QTest>
 #include <QTimer>
 
@@ -49,16 +49,21 @@ TEST_F(Board, EveryControlAtItsPlaceInItsColours)
     EXPECT_TRUE(board->centralWidget()->autoFillBackground());
 
     const LabelCase labels[32] = {
-        {7, 126, 74, {0, 192, 0}},       {86, 126, 74, {255, 255, 0}},   {165, 126, 75, {255, 255, 192}},
-        {244, 126, 74, {0, 192, 192}},   {323, 126, 75, {192, 0, 192}},  {402, 126, 75, {0, 192, 0}},
-        {481, 126, 75, {255, 0, 0}},     {560, 126, 75, {0, 255, 255}},  {639, 126, 75, {192, 192, 0}},
-        {718, 126, 74, {0, 255, 0}},     {6, 261, 75, {192, 255, 255}},  {86, 261, 74, {0, 255, 255}},
-        {165, 261, 75, {192, 255, 192}}, {244, 261, 75, {255, 255, 128}}, {323, 261, 75, {0, 192, 192}},
-        {402, 261, 75, {192, 192, 0}},   {481, 261, 75, {128, 255, 255}}, {560, 261, 74, {0, 192, 0}},
-        {639, 261, 75, {255, 0, 255}},   {718, 261, 74, {128, 255, 255}}, {6, 395, 74, {255, 255, 0}},
-        {86, 395, 74, {255, 0, 0}},      {165, 395, 72, {0, 255, 255}},  {244, 395, 73, {0, 192, 0}},
-        {320, 395, 82, {255, 255, 128}}, {404, 395, 75, {0, 192, 192}},  {480, 395, 76, {255, 255, 0}},
-        {560, 395, 74, {192, 255, 192}}, {639, 395, 75, {255, 0, 0}},    {718, 395, 74, {192, 255, 255}},
+        {7, 126, 74, {0, 192, 0}},       {86, 126, 74, {255, 255, 0}},
+        {165, 126, 75, {255, 255, 192}}, {244, 126, 74, {0, 192, 192}},
+        {323, 126, 75, {192, 0, 192}},   {402, 126, 75, {0, 192, 0}},
+        {481, 126, 75, {255, 0, 0}},     {560, 126, 75, {0, 255, 255}},
+        {639, 126, 75, {192, 192, 0}},   {718, 126, 74, {0, 255, 0}},
+        {6, 261, 75, {192, 255, 255}},   {86, 261, 74, {0, 255, 255}},
+        {165, 261, 75, {192, 255, 192}}, {244, 261, 75, {255, 255, 128}},
+        {323, 261, 75, {0, 192, 192}},   {402, 261, 75, {192, 192, 0}},
+        {481, 261, 75, {128, 255, 255}}, {560, 261, 74, {0, 192, 0}},
+        {639, 261, 75, {255, 0, 255}},   {718, 261, 74, {128, 255, 255}},
+        {6, 395, 74, {255, 255, 0}},     {86, 395, 74, {255, 0, 0}},
+        {165, 395, 72, {0, 255, 255}},   {244, 395, 73, {0, 192, 0}},
+        {320, 395, 82, {255, 255, 128}}, {404, 395, 75, {0, 192, 192}},
+        {480, 395, 76, {255, 255, 0}},   {560, 395, 74, {192, 255, 192}},
+        {639, 395, 75, {255, 0, 0}},     {718, 395, 74, {192, 255, 255}},
         {323, 530, 74, {255, 255, 192}}, {402, 530, 74, {128, 255, 128}},
     };
     const int frameTops[4] = {22, 157, 291, 426};
@@ -66,7 +71,8 @@ TEST_F(Board, EveryControlAtItsPlaceInItsColours)
         const HouseLabel *label = board->lblHouse[size_t(h)];
         ASSERT_NE(label, nullptr) << h;
         EXPECT_EQ(label->text(), book::HouseNames[size_t(h)]) << h;
-        EXPECT_EQ(label->geometry(), QRect(labels[h].left, labels[h].top, labels[h].width, 20)) << h;
+        EXPECT_EQ(label->geometry(), QRect(labels[h].left, labels[h].top, labels[h].width, 20))
+            << h;
         EXPECT_EQ(backColour(label), labels[h].colour) << h;
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black)) << h;
         EXPECT_TRUE(label->autoFillBackground()) << h;
@@ -161,8 +167,8 @@ TEST_F(Board, FocusStartsOnDealAndTabGoesThroughTheFiveInOrder)
     board->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
     EXPECT_EQ(QApplication::focusWidget(), board->cmdDeal);
-    const QWidget *expected[] = {board->cmdExit, board->Text1, board->cmdPrint,
-                                 board->cmdEnterName, board->cmdDeal};
+    const QWidget *expected[] = {board->cmdExit, board->Text1, board->cmdPrint, board->cmdEnterName,
+                                 board->cmdDeal};
     for (const QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
@@ -186,8 +192,8 @@ TEST_F(Board, TextBoxCanBeSelectedButNotTypedInto)
 TEST_F(Board, OnlyHouseLabelsAnswerClicks)
 {
     board->show();
-    QWidget *inert[] = {board->shpHouse[0], board->Shape1[2], board->Image1, board->imgCrystal[2],
-                        board->lblHouses, board->Text1->viewport()};
+    QWidget *inert[] = {board->shpHouse[0],   board->Shape1[2], board->Image1,
+                        board->imgCrystal[2], board->lblHouses, board->Text1->viewport()};
     for (QWidget *w : inert) {
         QTest::mouseClick(w, Qt::LeftButton);
         EXPECT_EQ(board->i, 0) << w->metaObject()->className();
@@ -226,10 +232,8 @@ TEST_F(Board, NameEntry)
 {
     const QString longName = u"  Marguerite "_s + QString(300, u'x') + u" "_s;
     const NameCase cases[] = {
-        {"a name", u"Ann"_s, true, u"Ann"_s},
-        {"an empty entry", QString(), true, u"*"_s},
-        {"cancel", u"Bob"_s, false, u"*"_s},
-        {"blanks only", u"   "_s, true, u"   "_s},
+        {"a name", u"Ann"_s, true, u"Ann"_s},          {"an empty entry", QString(), true, u"*"_s},
+        {"cancel", u"Bob"_s, false, u"*"_s},           {"blanks only", u"   "_s, true, u"   "_s},
         {"long, untrimmed", longName, true, longName},
     };
     for (const NameCase &c : cases) {

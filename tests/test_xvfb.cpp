@@ -33,8 +33,8 @@ QImage screenshot(const QString &saveAs)
 
 void click(QPoint global)
 {
-    outputOf(u"xdotool"_s, {u"mousemove"_s, QString::number(global.x()), QString::number(global.y()),
-                       u"click"_s, u"1"_s});
+    outputOf(u"xdotool"_s, {u"mousemove"_s, QString::number(global.x()),
+                            QString::number(global.y()), u"click"_s, u"1"_s});
 }
 
 const QColor Green(0, 128, 0);
@@ -60,8 +60,8 @@ TEST(RealProgram, ShowsTheBoardDealsAndExits)
     QString window;
     for (int tries = 0; tries < 100 && window.isEmpty(); ++tries) {
         QTest::qWait(100);
-        window = outputOf(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s,
-                                          u"^Ambrosette$"_s})
+        window = outputOf(u"xdotool"_s,
+                          {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ambrosette$"_s})
                      .trimmed();
     }
     ASSERT_FALSE(window.isEmpty()) << "no window titled Ambrosette";

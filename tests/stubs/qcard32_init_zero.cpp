@@ -4,8 +4,23 @@
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
-EXPORT int32_t InitializeDeck(int32_t) { return 0; }
-EXPORT int32_t SetDefaultValues() { return 0; }
-EXPORT int32_t DealCard(int32_t, int32_t, int32_t, int32_t) { return 0; }
-EXPORT int32_t GetCardValue(int32_t) { return 0; }
-EXPORT int32_t GetCardSuit(int32_t) { return 0; }
+EXPORT int32_t InitializeDeck(int32_t)
+{
+    return 0;
+}
+EXPORT int32_t SetDefaultValues()
+{
+    return 0;
+}
+EXPORT int32_t DealCard(int32_t, int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+EXPORT int32_t GetCardValue(int32_t)
+{
+    return 0;
+}
+EXPORT int32_t GetCardSuit(int32_t)
+{
+    return 0;
+}
