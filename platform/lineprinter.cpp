@@ -117,6 +117,10 @@ bool LinePrinter::render(QPrinter &printer, const QList<Line> &lines, QString *e
                      .arg(printer.printerName());
         return false;
     }
+    // The default font, without ligatures, so the printed text reads back letter for letter.
+    QFont font = painter.font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
+    painter.setFont(font);
     Page page(printer, painter);
     bool ok = true;
     for (const Line &line : lines) {

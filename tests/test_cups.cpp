@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -18,14 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Blanks folded; a ligature (ff, fi, fl) and the one glyph it prints as, which the PDF's text
-// layer cannot always name, both become '#'.
-QString simplified(QString line)
-{
-    static const QRegularExpression ligature(u"ff[il]?|f[il]|[\\x01-\\x1f]"_s);
-    return line.replace(ligature, u"#"_s).simplified();
-}
-
 // The text lines of a printed page, blank ones left out, blanks folded.
 QStringList printedLines(const QString &pdf)
 {
@@ -33,7 +24,7 @@ QStringList printedLines(const QString &pdf)
     const QStringList all = outputOf(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\n');
     for (const QString &line : all) {
         if (!line.trimmed().isEmpty())
-            lines.append(simplified(line));
+            lines.append(line.simplified());
     }
     return lines;
 }
@@ -81,7 +72,7 @@ TEST(PrintSystem, ThreeJobsOnTheDefaultPrinterHoldTheComposedFortune)
         for (int p = firstOf[page]; p < firstOf[page + 1]; ++p) {
             for (const QString &row : board->PrintedReading[size_t(p)].split(u'\r')) {
                 if (!row.trimmed().isEmpty())
-                    expected.append(simplified(row));
+                    expected.append(row.simplified());
             }
         }
         EXPECT_EQ(lines.mid(1), expected) << "page " << page + 1;

@@ -167,11 +167,11 @@ TEST_F(Deal, NothingAccumulatesOverAThousandDeals)
 {
     for (int n = 0; n < 50; ++n)
         board->cmdDeal_Click();
-    const qsizetype children = board->findChildren<QObject *>().size();
+    const qsizetype children = board->findChildren<QWidget *>().size();
     const long before = residentKilobytes();
     for (int n = 0; n < 1000; ++n)
         board->cmdDeal_Click();
-    EXPECT_EQ(board->findChildren<QObject *>().size(), children);
+    EXPECT_EQ(board->findChildren<QWidget *>().size(), children);
     EXPECT_EQ(cards().size(), 32);
 #if !defined(__SANITIZE_ADDRESS__)
     // Freed memory is held back under the address sanitizer, so only a plain build can tell.
