@@ -26,7 +26,6 @@ frmFortune &board()
         b->Form_Load();
         b->Timer1->stop();
         b->setPrinter(std::make_unique<NullPrinter>());
-        b->show();
         b->cmdDeal_Click();
         return b;
     }();
@@ -44,13 +43,25 @@ void LoadTheBook(benchmark::State &state)
 }
 BENCHMARK(LoadTheBook)->Unit(benchmark::kMicrosecond);
 
-void DealWithItsAnimation(benchmark::State &state)
+// On a hidden board the animation's eight steps paint nothing: this is the refill, the shuffle
+// and the 32 draws.
+void Deal(benchmark::State &state)
 {
     frmFortune &b = board();
+    b.hide();
     for (auto _ : state)
         b.cmdDeal_Click();
 }
-BENCHMARK(DealWithItsAnimation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Deal)->Unit(benchmark::kMicrosecond);
+
+void DealWithItsAnimationShown(benchmark::State &state)
+{
+    frmFortune &b = board();
+    b.show();
+    for (auto _ : state)
+        b.cmdDeal_Click();
+}
+BENCHMARK(DealWithItsAnimationShown)->Unit(benchmark::kMicrosecond);
 
 void HouseClick(benchmark::State &state)
 {
