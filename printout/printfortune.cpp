@@ -4,7 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/lineprinter.h"
-#include "printout/pieces.h"
+#include "printout/fortunecut.h"
 
 #include <QDate>
 #include <QLocale>

@@ -4,7 +4,7 @@
 
 #include "book/houses.h"
 #include "platform/lineprinter.h"
-#include "printout/pieces.h"
+#include "printout/fortunecut.h"
 #include "table/global.h"
 #include "table/textbox.h"
 

@@ -1,4 +1,4 @@
-#include "printout/pieces.h"
+#include "printout/fortunecut.h"
 
 namespace printout {
 
