@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QInputDialog>
 #include <QLocale>
 #include <QProcess>
 #include <QTest>
@@ -39,7 +40,12 @@ TEST(PrintSystem, ThreeJobsOnTheDefaultPrinterHoldTheComposedFortune)
     auto board = loadedBoard();
     board->Timer1->stop();
     board->cmdDeal_Click();
-    board->UserName = u"Ann Example"_s;
+    answerNextDialog([](QWidget *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        input->setTextValue(u"Ann Example"_s);
+        input->accept();
+    });
+    board->cmdEnterName_Click();
     board->cmdPrint_Click();
 
     QTRY_VERIFY_WITH_TIMEOUT(
