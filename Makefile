@@ -2,6 +2,7 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
 .PHONY: run test deps build build-sanitize install clean
 

@@ -10,7 +10,6 @@ namespace book {
 
 constexpr int HouseCount = 32;
 constexpr int DeckSize = 32;
-constexpr int FortuneCount = 1024;
 
 // House names by house index (0 Compass to 31 Sun); deck position p lies in house p - 1.
 extern const std::array<QString, HouseCount> HouseNames;

@@ -68,6 +68,16 @@ private:
     qreal m_y = 0;
 };
 
+// The system's default printer; a null one, with the reason in `error`, when there is none.
+QPrinterInfo defaultPrinter(QString *error)
+{
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        *error = QCoreApplication::translate(
+            "LinePrinter", "There is no default printer. Set up a printer, then print again.");
+    return info;
+}
+
 } // namespace
 
 void LinePrinter::Print(const Line &items)
@@ -88,21 +98,14 @@ bool LinePrinter::EndDoc()
 
 bool LinePrinter::isReady()
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        m_error = QCoreApplication::translate(
-            "LinePrinter", "There is no default printer. Set up a printer, then print again.");
-        return false;
-    }
-    return true;
+    return !defaultPrinter(&m_error).isNull();
 }
 
 bool LinePrinter::printJob(const QList<Line> &lines, QString *error)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        *error = QCoreApplication::translate("LinePrinter", "There is no default printer.");
+    const QPrinterInfo info = defaultPrinter(error);
+    if (info.isNull())
         return false;
-    }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::applicationName());
     return render(printer, lines, error);

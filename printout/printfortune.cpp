@@ -15,7 +15,7 @@ void frmFortune::cmdPrint_Click()
 {
     // Printer trouble gets a message instead of ending the program; nothing is lost.
     if (!Printer->isReady()) {
-        MsgBox(tr("The fortune could not be printed. %1").arg(Printer->error()), vbExclamation);
+        tellPrintFailed();
         return;
     }
 
@@ -59,6 +59,11 @@ bool frmFortune::printPage(int16_t first, int16_t last)
     }
     if (Printer->EndDoc())
         return true;
-    MsgBox(tr("The fortune could not be printed. %1").arg(Printer->error()), vbExclamation);
+    tellPrintFailed();
     return false;
+}
+
+void frmFortune::tellPrintFailed()
+{
+    MsgBox(tr("The fortune could not be printed. %1").arg(Printer->error()), vbExclamation);
 }

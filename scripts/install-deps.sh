@@ -4,12 +4,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth xdotool imagemagick
   cups cups-client printer-driver-cups-pdf poppler-utils
-  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

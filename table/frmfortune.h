@@ -105,6 +105,8 @@ private:
     void createControls();
     // Prints the readings of positions first to last after the heading and ends the job.
     bool printPage(int16_t first, int16_t last);
+    // Says that the printer let the print-out down, and why.
+    void tellPrintFailed();
 
     std::unique_ptr<LinePrinter> Printer;
 };

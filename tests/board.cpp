@@ -1,5 +1,7 @@
 #include "board.h"
 
+#include "book/houses.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -12,27 +14,38 @@ std::unique_ptr<frmFortune> loadedBoard()
     return board;
 }
 
-void answerNextDialog(std::function<void(QWidget *dialog)> answer)
+DialogAnswer::DialogAnswer(Answer answer) : m_answer(std::move(answer))
 {
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
+    m_poll.setInterval(10);
+    QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        m_poll.stop();
+        m_answered = true;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            m_messageText = box->text();
+        if (m_answer)
+            m_answer(dialog);
+        if (dialog->isVisible())
+            dialog->close();
     });
-    poll->start();
+    m_poll.start();
 }
 
-void readNextMessage(QString *text)
+ExpectedReading expectedReading(int32_t card, int16_t house)
 {
-    answerNextDialog([text](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            *text = box->text();
-        dialog->close();
-    });
+    const int32_t value = (card - 1) % 13 + 1;
+    const auto suit = book::Suit((card - 1) / 13 + 1);
+    int16_t number = -1;
+    for (size_t b = 0; b < book::BlockOrder.size(); ++b) {
+        if (book::BlockOrder[b].value == value && book::BlockOrder[b].suit == suit)
+            number = int16_t(32 * b + 1 + size_t(house));
+    }
+    return {QStringLiteral("You have the %1 of %2 in the House of %3. ")
+                .arg(*book::valueNameOf(value), book::SuitNames[size_t(suit - 1)],
+                     book::HouseNames[size_t(house)]),
+            number};
 }
 
 QString outputOf(const QString &program, const QStringList &arguments)

@@ -4,6 +4,8 @@
 #include "platform/randomnumbers.h"
 #include "table/frmfortune.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -20,11 +22,30 @@ inline void PrintTo(const QString &text, std::ostream *out)
 // A window that has run its load event, as the program has it when shown.
 std::unique_ptr<frmFortune> loadedBoard();
 
-// When the next modal dialog opens, hands it to `answer`, which must close it.
-void answerNextDialog(std::function<void(QWidget *dialog)> answer);
+// While it lives, answers the next modal dialog that opens: keeps a message box's text, hands the
+// dialog to `answer`, and closes it if `answer` left it open.
+class DialogAnswer {
+public:
+    using Answer = std::function<void(QWidget *dialog)>;
+    explicit DialogAnswer(Answer answer = {});
 
-// Closes the next message box when it opens and writes its text into `text`.
-void readNextMessage(QString *text);
+    bool answered() const { return m_answered; }
+    QString messageText() const { return m_messageText; }
+
+private:
+    QTimer m_poll;
+    Answer m_answer;
+    bool m_answered = false;
+    QString m_messageText;
+};
+
+// What the board should say of a card (the library's number) lying in a house, worked out from
+// the book's block order: the reading's opening words and the number of its fortune text.
+struct ExpectedReading {
+    QString opening; // "You have the ... of ... in the House of ... "
+    int16_t fortuneNumber;
+};
+ExpectedReading expectedReading(int32_t card, int16_t house);
 
 // Runs a program to its end and answers what it wrote to its standard output.
 QString outputOf(const QString &program, const QStringList &arguments);

@@ -40,16 +40,24 @@ TEST(PrintSystem, ThreeJobsOnTheDefaultPrinterHoldTheComposedFortune)
     auto board = loadedBoard();
     board->Timer1->stop();
     board->cmdDeal_Click();
-    answerNextDialog([](QWidget *dialog) {
-        auto *input = qobject_cast<QInputDialog *>(dialog);
-        input->setTextValue(u"Ann Example"_s);
-        input->accept();
+    DialogAnswer name([](QWidget *dialog) {
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->setTextValue(u"Ann Example"_s);
+            input->accept();
+        }
     });
     board->cmdEnterName_Click();
+    ASSERT_EQ(board->UserName, u"Ann Example"_s);
     board->cmdPrint_Click();
 
-    QTRY_VERIFY_WITH_TIMEOUT(
-        outputOf(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s}).trimmed().isEmpty(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            return outputOf(u"lpstat"_s, {u"-W"_s, u"not-completed"_s, u"-o"_s})
+                .trimmed()
+                .isEmpty();
+        },
+        30000))
+        << "the jobs did not finish";
     QFileInfoList printed;
     for (int tries = 0; tries < 50 && printed.size() < 3; ++tries) {
         QTest::qWait(100);

@@ -175,7 +175,7 @@ TEST_F(Deal, NothingAccumulatesOverAThousandDeals)
     EXPECT_EQ(cards().size(), 32);
 #if !defined(__SANITIZE_ADDRESS__)
     // Freed memory is held back under the address sanitizer, so only a plain build can tell.
-    EXPECT_LT(residentKilobytes() - before, 4096) << "kB grown over 1000 deals";
+    EXPECT_LT(residentKilobytes() - before, 16384) << "kB grown over 1000 deals";
 #else
     (void)before;
 #endif

@@ -13,11 +13,10 @@ TEST(MissingLibraryDeathTest, NamesTheLibraryThenEndsWithTheWindowNeverShown)
     EXPECT_EXIT(
         {
             frmFortune board;
-            answerNextDialog([&board](QWidget *dialog) {
+            DialogAnswer answer([&board](QWidget *dialog) {
                 auto *box = qobject_cast<QMessageBox *>(dialog);
                 std::fprintf(stderr, "[%s|shown %d]\n", qPrintable(box->text()),
                              int(board.isVisible()));
-                box->accept();
             });
             board.Form_Load();
             std::_Exit(3); // went on without its card library

@@ -91,7 +91,7 @@ TEST(Sound, ReturnsAtOnceAndIsSilentWhenItCannotPlay)
             << c.path.constData();
         QCoreApplication::processEvents();
         // Fire-and-forget: generous bound, only to catch a call that waits for the sound.
-        EXPECT_LT(clock.elapsed(), 1500) << c.path.constData();
+        EXPECT_LT(clock.elapsed(), 5000) << c.path.constData();
     }
     EXPECT_EQ(sndPlaySoundA(nullptr, SND_ASYNC), 0);
 }

@@ -112,18 +112,9 @@ protected:
     // The reading of position p as the print-out has it, from the deck and the book.
     QString printedReading(int p) const
     {
-        const int32_t card = Deck[size_t(p)];
-        const auto suit = book::Suit((card - 1) / 13 + 1);
-        const int32_t value = (card - 1) % 13 + 1;
-        int number = 0;
-        for (size_t b = 0; b < 32; ++b) {
-            if (book::BlockOrder[b].value == value && book::BlockOrder[b].suit == suit)
-                number = int(32 * b) + p;
-        }
-        return u"You have the "_s + *book::valueNameOf(value) + u" of "_s +
-               book::SuitNames[size_t(suit - 1)] + u" in the House of "_s +
-               book::HouseNames[size_t(p - 1)] + u". \r"_s +
-               printout::cutFortune(board->Fortune[size_t(number)]).join(u'\r');
+        const ExpectedReading expected = expectedReading(Deck[size_t(p)], int16_t(p - 1));
+        return expected.opening + u'\r' +
+               printout::cutFortune(board->Fortune[size_t(expected.fortuneNumber)]).join(u'\r');
     }
 
     std::unique_ptr<frmFortune> board;
@@ -233,10 +224,10 @@ TEST_F(Print, NoPrinterGivesAMessageAndChangesNothing)
     printer->ready = false;
     board->lblHouse_Click(2);
     const QString shown = board->Text1->text();
-    QString message;
-    readNextMessage(&message);
+    DialogAnswer message;
     board->cmdPrint_Click();
-    EXPECT_TRUE(message.contains(u"could not be printed"_s)) << message.toStdString();
+    EXPECT_TRUE(message.messageText().contains(u"could not be printed"_s))
+        << message.messageText().toStdString();
     EXPECT_TRUE(printer->jobs.isEmpty());
     EXPECT_EQ(board->Text1->text(), shown);
     EXPECT_EQ(board->i, 33);
@@ -245,10 +236,10 @@ TEST_F(Print, NoPrinterGivesAMessageAndChangesNothing)
 TEST_F(Print, FailedJobStopsThePrintWithAMessage)
 {
     printer->failAtJob = 2;
-    QString message;
-    readNextMessage(&message);
+    DialogAnswer message;
     board->cmdPrint_Click();
-    EXPECT_TRUE(message.contains(u"ran out of paper"_s)) << message.toStdString();
+    EXPECT_TRUE(message.messageText().contains(u"ran out of paper"_s))
+        << message.messageText().toStdString();
     EXPECT_EQ(printer->jobs.size(), 2);
 }
 

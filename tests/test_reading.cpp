@@ -25,23 +25,13 @@ int32_t cardNumber(int32_t value, book::Suit suit)
 
 int16_t expectedNumber(int32_t card, int16_t house)
 {
-    const int32_t value = (card - 1) % 13 + 1;
-    const auto suit = book::Suit((card - 1) / 13 + 1);
-    for (size_t b = 0; b < book::BlockOrder.size(); ++b) {
-        if (book::BlockOrder[b].value == value && book::BlockOrder[b].suit == suit)
-            return int16_t(32 * b + 1 + size_t(house));
-    }
-    return -1;
+    return expectedReading(card, house).fortuneNumber;
 }
 
-QString expectedReading(const frmFortune &board, int16_t house)
+QString readingOfHouse(const frmFortune &board, int16_t house)
 {
-    const int32_t card = Deck[size_t(house + 1)];
-    const int32_t value = (card - 1) % 13 + 1;
-    return u"You have the "_s + *book::valueNameOf(value) + u" of "_s +
-           book::SuitNames[size_t((card - 1) / 13)] + u" in the House of "_s +
-           book::HouseNames[size_t(house)] + u". "_s +
-           board.Fortune[size_t(expectedNumber(card, house))];
+    const ExpectedReading expected = expectedReading(Deck[size_t(house + 1)], house);
+    return expected.opening + board.Fortune[size_t(expected.fortuneNumber)];
 }
 
 class Reading : public ::testing::Test {
@@ -63,12 +53,12 @@ TEST_F(Reading, ClickOnAHouseReadsTheCardOfItsPosition)
     board->cmdDeal_Click();
     for (int16_t house : {0, 3, 17, 31}) {
         board->lblHouse_Click(house);
-        EXPECT_EQ(board->Text1->text(), expectedReading(*board, house)) << house;
+        EXPECT_EQ(board->Text1->text(), readingOfHouse(*board, house)) << house;
         EXPECT_EQ(board->j, expectedNumber(Deck[size_t(house + 1)], house)) << house;
         EXPECT_EQ(board->House[size_t(house + 1)], book::HouseNames[size_t(house)]);
         EXPECT_EQ(board->i, 33);
         board->lblHouse_Click(house); // again: the same reading
-        EXPECT_EQ(board->Text1->text(), expectedReading(*board, house)) << house;
+        EXPECT_EQ(board->Text1->text(), readingOfHouse(*board, house)) << house;
     }
     for (size_t p = 1; p <= 32; ++p) {
         EXPECT_EQ(board->CardValue[p], (Deck[p] - 1) % 13 + 1) << p;
@@ -176,9 +166,9 @@ TEST_F(Reading, ClickAfterANewDealReadsTheNewCard)
     const QString before = board->Text1->text();
     FixedDraws second({0.9f, 0.2f});
     board->cmdDeal_Click();
-    ASSERT_NE(expectedReading(*board, 12), before) << "the deals should differ in house 12";
+    ASSERT_NE(readingOfHouse(*board, 12), before) << "the deals should differ in house 12";
     board->lblHouse_Click(12);
-    EXPECT_EQ(board->Text1->text(), expectedReading(*board, 12));
+    EXPECT_EQ(board->Text1->text(), readingOfHouse(*board, 12));
 }
 
 TEST_F(Reading, ClickDuringTheDealsAnimationReadsTheNewDeck)
@@ -187,6 +177,6 @@ TEST_F(Reading, ClickDuringTheDealsAnimationReadsTheNewDeck)
     QMetaObject::invokeMethod(
         board.get(), [this] { board->lblHouse_Click(20); }, Qt::QueuedConnection);
     board->cmdDeal_Click();
-    EXPECT_EQ(board->Text1->text(), expectedReading(*board, 20));
+    EXPECT_EQ(board->Text1->text(), readingOfHouse(*board, 20));
     EXPECT_EQ(board->j, expectedNumber(Deck[21], 20));
 }

@@ -13,13 +13,12 @@ TEST(StartupFailureDeathTest, MessageThenTheEndWithTheWindowNeverShownAndNoTextS
     EXPECT_EXIT(
         {
             frmFortune board;
-            answerNextDialog([&board](QWidget *dialog) {
+            DialogAnswer answer([&board](QWidget *dialog) {
                 auto *box = qobject_cast<QMessageBox *>(dialog);
                 std::fprintf(stderr, "[%s|%s|icon %d|buttons %d|shown %d|text1 %d]\n",
                              qPrintable(box->windowTitle()), qPrintable(box->text()),
                              int(box->icon()), int(box->standardButtons()), int(board.isVisible()),
                              int(board.Fortune[1].isEmpty()));
-                box->accept();
             });
             board.Form_Load();
             std::_Exit(3); // went on after the message

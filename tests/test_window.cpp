@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,7 +33,12 @@ QColor backColour(const QWidget *w)
 
 class Board : public ::testing::Test {
 protected:
-    void SetUp() override { board = loadedBoard(); }
+    void SetUp() override
+    {
+        GLOBAL::Deck.fill(0);
+        board = loadedBoard();
+    }
+    void TearDown() override { GLOBAL::Deck.fill(0); }
     std::unique_ptr<frmFortune> board;
 };
 
@@ -189,18 +196,33 @@ TEST_F(Board, TextBoxCanBeSelectedButNotTypedInto)
     EXPECT_TRUE(board->Text1->textCursor().hasSelection());
 }
 
+// Clicks go through the window, so what lies on top at each place decides who gets them.
 TEST_F(Board, OnlyHouseLabelsAnswerClicks)
 {
     board->show();
-    QWidget *inert[] = {board->shpHouse[0],   board->Shape1[2], board->Image1,
-                        board->imgCrystal[2], board->lblHouses, board->Text1->viewport()};
-    for (QWidget *w : inert) {
-        QTest::mouseClick(w, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(board.get()));
+    board->Timer1->stop();
+    board->cmdDeal_Click();
+    const QList<QWidget *> cards =
+        board->centralWidget()->findChildren<QWidget *>(u"qcard32Card"_s);
+    ASSERT_TRUE(std::any_of(cards.begin(), cards.end(), [this](const QWidget *card) {
+        return card->geometry().contains(board->shpHouse[0]->geometry().center());
+    })) << "a dealt card lies on its frame";
+    const auto clickAt = [this](const QWidget *w) {
+        QTest::mouseClick(board->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(board.get(), w->rect().center()));
+    };
+    board->i = 0;
+    const QWidget *inert[] = {board->shpHouse[0],   board->Shape1[2], board->Image1,
+                              board->imgCrystal[2], board->lblHouses, board->Text1};
+    for (const QWidget *w : inert) {
+        clickAt(w);
         EXPECT_EQ(board->i, 0) << w->metaObject()->className();
         EXPECT_EQ(board->Text1->text(), Instructions);
     }
-    QTest::mouseClick(board->lblHouse[3], Qt::LeftButton);
+    clickAt(board->lblHouse[3]);
     EXPECT_EQ(board->i, 33) << "a label click runs the naming loop";
+    EXPECT_NE(board->Text1->text(), Instructions);
 }
 
 TEST_F(Board, CaptionsCarryTheirMnemonics)
@@ -213,12 +235,10 @@ TEST_F(Board, CaptionsCarryTheirMnemonics)
     board->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
     QString title;
-    answerNextDialog([&](QWidget *dialog) {
-        title = dialog->windowTitle();
-        dialog->close();
-    });
+    DialogAnswer about([&](QWidget *dialog) { title = dialog->windowTitle(); });
     QTest::keyClick(board.get(), Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(title, u"About the Quorvalin Program"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.answered(); }, 5000)) << "Alt+A opened nothing";
+    EXPECT_EQ(title, u"About the Quorvalin Program"_s);
 }
 
 struct NameCase {
@@ -239,15 +259,16 @@ TEST_F(Board, NameEntry)
     for (const NameCase &c : cases) {
         board->UserName = u"Earlier"_s;
         QString prompt = u"unseen"_s, offered = u"unseen"_s;
-        answerNextDialog([&](QWidget *dialog) {
-            auto *input = qobject_cast<QInputDialog *>(dialog);
-            ASSERT_NE(input, nullptr);
-            prompt = input->labelText();
-            offered = input->textValue();
-            input->setTextValue(c.typed);
-            c.confirmed ? input->accept() : input->reject();
+        DialogAnswer entry([&](QWidget *dialog) {
+            if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+                prompt = input->labelText();
+                offered = input->textValue();
+                input->setTextValue(c.typed);
+                c.confirmed ? input->accept() : input->reject();
+            }
         });
         board->cmdEnterName_Click();
+        EXPECT_TRUE(entry.answered()) << c.what;
         EXPECT_EQ(prompt, u"Enter Name"_s) << c.what;
         EXPECT_EQ(offered, QString()) << c.what;
         EXPECT_EQ(board->UserName, c.stored) << c.what;
@@ -270,16 +291,16 @@ TEST_F(Board, AboutBox)
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    answerNextDialog([&](QWidget *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        ASSERT_NE(box, nullptr);
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->accept();
+    DialogAnswer about([&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = box->standardButtons();
+        }
     });
     board->mnuAbout_Click();
+    EXPECT_TRUE(about.answered());
     EXPECT_EQ(text, expected);
     EXPECT_EQ(text.mid(text.indexOf(u"\r\n"_s) + 2).indexOf(u'q'), 51);
     EXPECT_EQ(title, u"About the Quorvalin Program"_s);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,37 @@ int boardTop(const QImage &shot)
     return -1;
 }
 
+// Takes screenshots until one shows what `ready` looks for, or 15 seconds have passed.
+QImage screenshotWhen(const std::function<bool(const QImage &)> &ready, const QString &saveAs)
+{
+    QImage shot;
+    for (int tries = 0; tries < 75; ++tries) {
+        shot = screenshot(saveAs);
+        if (ready(shot))
+            break;
+        QTest::qWait(200);
+    }
+    return shot;
+}
+
+const QColor SunGreen(128, 255, 128);
+
+QPoint cardCorner(int p)
+{
+    const int column = p <= 30 ? (p - 1) % 10 : p - 27;
+    return {9 + 79 * column, 25 + 135 * ((p - 1) / 10)};
+}
+
+bool allCardsShown(const QImage &shot)
+{
+    const int top = boardTop(shot);
+    for (int p = 1; p <= 32 && top >= 0; ++p) {
+        if (shot.pixelColor(cardCorner(p) + QPoint(35, top + 3)) != QColor(Qt::white))
+            return false;
+    }
+    return top >= 0;
+}
+
 } // namespace
 
 TEST(RealProgram, ShowsTheBoardDealsAndExits)
@@ -65,16 +97,20 @@ TEST(RealProgram, ShowsTheBoardDealsAndExits)
                      .trimmed();
     }
     ASSERT_FALSE(window.isEmpty()) << "no window titled Ambrosette";
-    QTest::qWait(1500); // the first tick's lightning has run
 
-    const QImage board = screenshot(u"board.png"_s);
+    const QImage board = screenshotWhen(
+        [](const QImage &shot) {
+            const int top = boardTop(shot);
+            return top >= 0 && shot.pixelColor(404, top + 532) == SunGreen;
+        },
+        u"board.png"_s);
     const int top = boardTop(board);
     ASSERT_GE(top, 0) << "no green board";
     const auto at = [&](const QImage &shot, int x, int y) { return shot.pixelColor(x, top + y); };
     EXPECT_EQ(at(board, 900, 300), Green);
     EXPECT_EQ(at(board, 9, 128), QColor(0, 192, 0)) << "Compass";
     EXPECT_EQ(at(board, 88, 128), QColor(255, 255, 0)) << "Wishes";
-    EXPECT_EQ(at(board, 404, 532), QColor(128, 255, 128)) << "Sun";
+    EXPECT_EQ(at(board, 404, 532), SunGreen) << "Sun";
     int dashes = 0;
     for (int x = 8; x < 81; ++x)
         dashes += at(board, x, 22) == QColor(Qt::black);
@@ -88,14 +124,11 @@ TEST(RealProgram, ShowsTheBoardDealsAndExits)
     EXPECT_NE(at(board, 9 + 35, 25 + 48), QColor(Qt::white)) << "a card before the deal";
 
     click(QPoint(716 + 40, top + 461 + 21)); // Deal Cards
-    QTest::qWait(1500);
-    const QImage dealt = screenshot(u"dealt.png"_s);
+    const QImage dealt = screenshotWhen(allCardsShown, u"dealt.png"_s);
+    ASSERT_TRUE(allCardsShown(dealt)) << "not every position shows a card face";
     std::set<QByteArray> faces;
     for (int p = 1; p <= 32; ++p) {
-        const int column = p <= 30 ? (p - 1) % 10 : p - 27;
-        const QPoint corner(9 + 79 * column, 25 + 135 * ((p - 1) / 10));
-        EXPECT_EQ(at(dealt, corner.x() + 35, corner.y() + 3), QColor(Qt::white))
-            << "no card face at position " << p;
+        const QPoint corner = cardCorner(p);
         const QImage face = dealt.copy(corner.x(), top + corner.y(), 71, 96);
         faces.insert(QCryptographicHash::hash(
             QByteArray(reinterpret_cast<const char *>(face.constBits()), face.sizeInBytes()),
@@ -115,11 +148,11 @@ TEST(RealWindow, MouseClickOnAHouseShowsItsReading)
     board->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(board.get()));
     board->cmdDeal_Click();
-    QTest::qWait(300);
 
     HouseLabel *moon = board->lblHouse[3];
     click(moon->mapToGlobal(moon->rect().center()));
-    QTRY_VERIFY_WITH_TIMEOUT(board->Text1->text() != Instructions, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->Text1->text() != Instructions; }, 5000))
+        << "the click showed no reading";
     EXPECT_EQ(board->Text1->text(), u"You have the "_s + board->ValueName[4] + u" of "_s +
                                         board->SuitName[4] + u" in the House of Moon. "_s +
                                         board->Fortune[size_t(board->j)]);

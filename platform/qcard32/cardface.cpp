@@ -266,6 +266,8 @@ void drawCourt(QPainter &painter, int value, int suit)
 
 void paintCardFace(QPainter &painter, int card)
 {
+    if (!isCard(card))
+        return;
     const int value = cardValue(card);
     const int suit = cardSuit(card);
     painter.save();

@@ -25,7 +25,8 @@ constexpr int cardSuit(int card)
 
 inline constexpr QSize CardSize(71, 96);
 
-// Paints the face of card 1..52 into the CardSize rectangle at the painter's origin.
+// Paints the face of card 1..52 into the CardSize rectangle at the painter's origin; any other
+// number paints nothing.
 void paintCardFace(QPainter &painter, int card);
 
 // The face of card 1..52 in a new transparent-cornered pixmap of CardSize logical pixels.
