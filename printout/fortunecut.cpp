@@ -18,9 +18,12 @@ QStringList cutFortune(const QString &text)
 {
     if (text.size() <= PieceLength)
         return {text};
+    // Three pieces of 80 at most; the last piece holds all the rest, however long.
     QStringList pieces;
-    for (qsizetype start = 0; start < text.size(); start += PieceLength)
+    qsizetype start = 0;
+    for (; pieces.size() < MaxPieces - 1 && text.size() - start > PieceLength; start += PieceLength)
         pieces.append(withoutLeadingBlanks(text.mid(start, PieceLength)));
+    pieces.append(withoutLeadingBlanks(text.mid(start)));
     return pieces;
 }
 
