@@ -123,7 +123,9 @@ void frmFortune::createControls()
     Text1->setGeometry(8, 426, 304, 142);
     Text1->setText(Instructions);
 
-    // Image1 lies under the three animation pictures, so the one made visible is seen.
+    // The picture the animation makes visible must be the one seen: Image1 lies under the three,
+    // and the calm imgCrystal(2) under the bolts, since the first step shows the large bolt while
+    // the calm ball of the start is still visible.
     Image1 = new Picture(u":/assets/crystal-calm.svg"_s, board);
     Image1->setGeometry(CrystalPlace);
     const std::array<QString, 3> crystalFiles = {u":/assets/crystal-small-bolt.svg"_s,
@@ -134,6 +136,7 @@ void frmFortune::createControls()
         imgCrystal[n]->setGeometry(CrystalPlace);
         imgCrystal[n]->setVisible(n == 2);
     }
+    imgCrystal[2]->stackUnder(imgCrystal[0]);
 
     const auto makeButton = [board](const QString &caption, const QRect &place) {
         auto *button = new QPushButton(caption, board);

@@ -87,6 +87,41 @@ TEST_F(Animation, FirstRunShowsOneTwoZeroInTurnAndEndsOnTheCalmBall)
     EXPECT_EQ(steps->shown.size(), 8u);
 }
 
+TEST_F(Animation, FirstStepShowsTheLargeBoltOverTheCalmBallOfTheStart)
+{
+    const auto ball = [this] {
+        return board->centralWidget()->grab(board->Image1->geometry()).toImage();
+    };
+    QImage seen;
+    steps->when = 1;
+    steps->atStep = [&] { seen = ball(); };
+    board->Timer1_Timer();
+    ASSERT_FALSE(seen.isNull());
+
+    // The large bolt alone over Image1, and the calm ball: the bolt is their yellow difference.
+    board->imgCrystal[2]->hide();
+    board->imgCrystal[1]->show();
+    const QImage largeBolt = ball();
+    board->imgCrystal[1]->hide();
+    board->imgCrystal[2]->show();
+    const QImage calm = ball();
+    const auto yellow = [](const QImage &image, int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.red() > 200 && c.green() > 180 && c.blue() < 100;
+    };
+    int boltPixels = 0, boltPixelsSeen = 0;
+    for (int y = 0; y < largeBolt.height(); ++y) {
+        for (int x = 0; x < largeBolt.width(); ++x) {
+            if (yellow(largeBolt, x, y) && !yellow(calm, x, y)) {
+                ++boltPixels;
+                boltPixelsSeen += yellow(seen, x, y);
+            }
+        }
+    }
+    ASSERT_GT(boltPixels, 20);
+    EXPECT_EQ(boltPixelsSeen, boltPixels);
+}
+
 TEST_F(Animation, EachDealLeavesTheNextPictureOfTheCycle)
 {
     board->Timer1_Timer();
