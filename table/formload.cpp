@@ -7,11 +7,15 @@
 #include "table/global.h"
 
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 void frmFortune::Form_Load()
 {
+    // The load event runs without interruption: no tick, not even while its message box is open.
+    const QSignalBlocker noTicks(Timer1);
     GLOBAL::PlayWaveFile(ThunderWaveFile);
 
     InitResult = GLOBAL::InitializeDeck(hWnd());

@@ -3,6 +3,7 @@
 #include "board.h"
 
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,4 +27,18 @@ TEST(StartupFailureDeathTest, MessageThenTheEndWithTheWindowNeverShownAndNoTextS
         ::testing::ExitedWithCode(1),
         "\\[Ambrosette\\|Unable to Initialize QCard32.DLL\\|icon 0\\|buttons 1024\\|shown 0\\|"
         "text1 1\\]");
+}
+
+TEST(StartupFailureDeathTest, NoTimerTickWhileTheMessageIsOpen)
+{
+    EXPECT_EXIT(
+        {
+            frmFortune board;
+            DialogAnswer answer([&board](QWidget *) {
+                QTest::qWait(1000);
+                std::fprintf(stderr, "[ran %d]\n", int(board.Counter.isValid()));
+            });
+            board.Form_Load();
+        },
+        ::testing::ExitedWithCode(1), "\\[ran 0\\]");
 }
