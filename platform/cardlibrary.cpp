@@ -3,7 +3,12 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
+
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -22,16 +27,32 @@ bool resolve(void *handle, const char *name, Function &function, QString *error)
     return function != nullptr;
 }
 
+// The program's own copy of a library: in its library folder beside the program's folder.
+QString ownCopyOf(const char *fileName)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                           QStringLiteral(AMBROSETTE_LIBDIR_FROM_BIN) + QLatin1Char('/') +
+                           QLatin1String(fileName));
+}
+
 } // namespace
 
 std::optional<Routines> open(const char *fileName, QString *error)
 {
-    // Called from the program's own code, so the loader searches the program's run path.
+    // By a bare name the loader searches LD_LIBRARY_PATH, then the run path of the calling
+    // object: the program's, unless a preloaded wrapper of dlopen (a sanitizer, a heap profiler)
+    // is the caller. So the program's own copy is then opened by its full path.
     void *handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        *error = QStringLiteral("The card library %1 could not be loaded: %2")
-                     .arg(QLatin1String(fileName), QString::fromLocal8Bit(dlerror()));
-        return std::nullopt;
+        const QString firstError = QString::fromLocal8Bit(dlerror());
+        if (!std::strchr(fileName, '/'))
+            handle =
+                dlopen(QFile::encodeName(ownCopyOf(fileName)).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            *error = QStringLiteral("The card library %1 could not be loaded: %2")
+                         .arg(QLatin1String(fileName), firstError);
+            return std::nullopt;
+        }
     }
     Routines r{};
     const bool found = resolve(handle, "InitializeDeck", r.InitializeDeck, error) &&

@@ -1,6 +1,7 @@
 #pragma once
 // Our card library, a shared library loaded at run time by its bare name through the dynamic
-// loader (the program's run path points at its folder); never linked into the program.
+// loader (a copy named on LD_LIBRARY_PATH first, then the program's own in its library folder,
+// never one in the working directory); never linked into the program.
 
 #include <QString>
 
@@ -19,8 +20,8 @@ struct Routines {
     int32_t (*GetCardSuit)(int32_t card);
 };
 
-// Opens a library through the dynamic loader and finds the five routines by name.
-// On failure answers nothing and `error` names what is missing.
+// Opens a library through the dynamic loader, a bare name as above, and finds the five routines
+// by name. On failure answers nothing and `error` names what is missing.
 std::optional<Routines> open(const char *fileName, QString *error);
 
 // The routines of our card library, loaded at the first call. A library or routine that cannot be

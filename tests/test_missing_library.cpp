@@ -1,4 +1,5 @@
-// Start-up when the card library cannot be found on the program's run path.
+// Start-up of a program with no library folder beside it, from a folder that holds a stand-in card
+// library: the stand-in is not taken.
 
 #include "board.h"
 

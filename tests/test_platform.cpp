@@ -1,5 +1,7 @@
 // Our stand-ins for the outside parts: loading the card library, and playing a wave file.
 
+#include "board.h"
+
 #include "platform/cardlibrary.h"
 #include "platform/randomnumbers.h"
 #include "platform/sound.h"
@@ -9,19 +11,85 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 using namespace Qt::StringLiterals;
 
-TEST(CardLibrary, FoundByBareNameOnTheProgramsRunPath)
+namespace {
+
+// The run path entries of a program or library, as the loader reads them.
+QStringList runPathOf(const QString &file)
+{
+    const QString dynamic = outputOf(u"readelf"_s, {u"-d"_s, file});
+    const QRegularExpression entry(u"Library r(?:un)?path: \\[(.*)\\]"_s);
+    const QRegularExpressionMatch match = entry.match(dynamic);
+    return match.hasMatch() ? match.captured(1).split(u':') : QStringList();
+}
+
+} // namespace
+
+TEST(CardLibrary, FoundByBareNameInTheProgramsOwnLibraryFolder)
 {
     QString error;
     const auto routines = cardlibrary::open(cardlibrary::FileName, &error);
     ASSERT_TRUE(routines) << error.toStdString();
     EXPECT_EQ(routines->GetCardValue(12), 12);
     EXPECT_EQ(routines->GetCardSuit(40), 4);
+
+    // Also where a preloaded wrapper of dlopen (the sanitized build's) hides the run path.
+    Dl_info loaded{};
+    ASSERT_NE(dladdr(reinterpret_cast<void *>(routines->InitializeDeck), &loaded), 0);
+    EXPECT_EQ(
+        QFileInfo(QString::fromLocal8Bit(loaded.dli_fname)).canonicalFilePath(),
+        QFileInfo(QCoreApplication::applicationDirPath() + u"/../lib/ambrosette/libqcard32.so"_s)
+            .canonicalFilePath());
+}
+
+TEST(CardLibrary, NoBuiltProgramOrLibraryHasAnEmptyRunPathEntry)
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    QFileInfoList built = bin.entryInfoList(QDir::Files | QDir::Executable);
+    built += QDir(bin.filePath(u"../lib/ambrosette"_s)).entryInfoList({u"*.so"_s}, QDir::Files);
+    ASSERT_TRUE(built.contains(QFileInfo(bin.filePath(u"ambrosette"_s))));
+    for (const QFileInfo &file : built) {
+        const QStringList entries = runPathOf(file.filePath());
+        EXPECT_FALSE(entries.contains(QString()))
+            << file.filePath().toStdString() << ": " << entries.join(u':').toStdString();
+    }
+}
+
+TEST(CardLibrary, ProgramAwayFromItsLibraryFolderTakesNoneFromTheWorkingDirectory)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"bin"_s) && QDir(dir.path()).mkpath(u"start"_s));
+    const QString program = dir.filePath(u"bin/ambrosette"_s);
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("AMBROSETTE_PROGRAM")), program));
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("STAND_IN_INIT_ZERO")),
+                            dir.filePath(u"start/libqcard32.so"_s)));
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"LD_LIBRARY_PATH"_s);
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(dir.filePath(u"start"_s));
+    run.start(program, {});
+    ASSERT_TRUE(run.waitForStarted());
+    // It logs why it stops, then waits for its message box to be closed.
+    QString said;
+    for (int tries = 0; tries < 300 && !said.contains(u"could not be loaded"_s); ++tries) {
+        run.waitForReadyRead(100);
+        said += QString::fromLocal8Bit(run.readAllStandardError());
+    }
+    run.kill();
+    run.waitForFinished();
+    EXPECT_TRUE(said.contains(u"The card library libqcard32.so could not be loaded"_s))
+        << said.toStdString();
 }
 
 TEST(CardLibrary, MissingLibraryOrRoutineIsNamed)
