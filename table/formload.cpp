@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/windowframe.h"
 #include "table/global.h"
 
 #include <QScreen>
@@ -26,10 +27,18 @@ void frmFortune::Form_Load()
     }
 
     // Qt widgets always work in pixels from the client area's top-left corner, so the window's
-    // coordinate system needs no switching; its normal rectangle becomes the whole screen.
+    // coordinate system needs no switching. Its normal rectangle becomes the whole screen, frame
+    // and title bar included. Qt learns a window manager's frame only once the window is shown,
+    // so the inside is the screen less the frame the window manager tells beforehand. With none
+    // told, the inside takes the screen's size and the frame Qt knows of goes to 0, 0.
     if (const QScreen *display = screen()) {
-        resize(display->size());
-        move(0, 0);
+        const QMargins frame = windowframe::restoredMargins(winId());
+        if (frame.isNull()) {
+            resize(display->size());
+            move(0, 0);
+        } else {
+            setGeometry(QRect(QPoint(0, 0), display->size()).marginsRemoved(frame));
+        }
     }
 
 #include "book/fortunes-0001-0350.inc"

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 std::unique_ptr<frmFortune> loadedBoard()
@@ -54,6 +55,19 @@ QString outputOf(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QRect insideOf(const QString &window)
+{
+    const QString info = outputOf(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const auto value = [&](const char *label) {
+        return QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s*(-?\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
 }
 
 FixedDraws::FixedDraws(std::vector<float> draws) : m_draws(std::move(draws))

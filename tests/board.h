@@ -4,6 +4,7 @@
 #include "platform/randomnumbers.h"
 #include "table/frmfortune.h"
 
+#include <QRect>
 #include <QTimer>
 
 #include <functional>
@@ -49,6 +50,15 @@ ExpectedReading expectedReading(int32_t card, int16_t house);
 
 // Runs a program to its end and answers what it wrote to its standard output.
 QString outputOf(const QString &program, const QStringList &arguments);
+
+// The inside of an X window, in screen coordinates (xwininfo).
+QRect insideOf(const QString &window);
+
+// Failure messages show rectangles as numbers.
+inline void PrintTo(const QRect &r, std::ostream *out)
+{
+    *out << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
+}
 
 // Draws taken from a list, over and over; restores the built-in generator when destroyed.
 class FixedDraws : public rnd::Generator {

@@ -8,12 +8,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -97,6 +103,8 @@ TEST(RealProgram, ShowsTheBoardDealsAndExits)
                      .trimmed();
     }
     ASSERT_FALSE(window.isEmpty()) << "no window titled Ambrosette";
+    // With no window manager there is no frame: the inside covers the screen.
+    EXPECT_EQ(insideOf(window), QRect(0, 0, 1024, 768));
 
     const QImage board = screenshotWhen(
         [](const QImage &shot) {
@@ -158,4 +166,69 @@ TEST(RealWindow, MouseClickOnAHouseShowsItsReading)
                                         board->Fortune[size_t(board->j)]);
     EXPECT_EQ(board->House[4], u"Moon"_s);
     GLOBAL::Deck.fill(0);
+}
+
+namespace {
+
+// What a window manager that has hung leaves on the X server: it names a window of its own and
+// says it answers frame requests, but never does.
+class SilentWindowManager {
+public:
+    SilentWindowManager()
+        : m_connection(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection()),
+          m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root),
+          m_check(xcb_generate_id(m_connection))
+    {
+        xcb_create_window(m_connection, 0, m_check, m_root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS");
+        set(m_root, atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, request);
+        set(m_root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, m_check);
+        set(m_check, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, m_check);
+        sync();
+    }
+    ~SilentWindowManager()
+    {
+        xcb_delete_property(m_connection, m_root, atom("_NET_SUPPORTED"));
+        xcb_delete_property(m_connection, m_root, atom("_NET_SUPPORTING_WM_CHECK"));
+        xcb_destroy_window(m_connection, m_check);
+        sync();
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply->atom;
+        std::free(reply);
+        return atom;
+    }
+    void set(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, uint32_t value)
+    {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, name, type, 32, 1, &value);
+    }
+    // Waits until the server has done all that was asked.
+    void sync()
+    {
+        std::free(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root;
+    xcb_window_t m_check;
+};
+
+} // namespace
+
+TEST(RealWindow, StartsSoonAndCoversTheScreenWhenTheWindowManagerDoesNotAnswer)
+{
+    SilentWindowManager silent;
+    QElapsedTimer started;
+    started.start();
+    auto board = loadedBoard();
+    EXPECT_LT(started.elapsed(), 3000);
+    EXPECT_EQ(board->geometry(), board->screen()->geometry());
 }
