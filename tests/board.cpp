@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 std::unique_ptr<frmFortune> loadedBoard()
@@ -68,6 +69,25 @@ QRect insideOf(const QString &window)
     };
     return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
                  value("Height"));
+}
+
+void startProgram(QProcess &program)
+{
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QString::fromLocal8Bit(qgetenv("AMBROSETTE_PROGRAM")), {});
+}
+
+QString programWindow()
+{
+    QString window;
+    for (int tries = 0; tries < 100 && window.isEmpty(); ++tries) {
+        QTest::qWait(100);
+        window = outputOf(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("^Ambrosette$")})
+                     .trimmed();
+    }
+    return window;
 }
 
 FixedDraws::FixedDraws(std::vector<float> draws) : m_draws(std::move(draws))

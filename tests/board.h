@@ -12,6 +12,7 @@
 #include <ostream>
 #include <vector>
 
+class QProcess;
 class QWidget;
 
 // Failure messages show texts as text.
@@ -53,6 +54,12 @@ QString outputOf(const QString &program, const QStringList &arguments);
 
 // The inside of an X window, in screen coordinates (xwininfo).
 QRect insideOf(const QString &window);
+
+// Starts the real program, its errors passed on to the test's.
+void startProgram(QProcess &program);
+
+// The real program's window once it is shown; empty when none shows within ten seconds.
+QString programWindow();
 
 // Failure messages show rectangles as numbers.
 inline void PrintTo(const QRect &r, std::ostream *out)

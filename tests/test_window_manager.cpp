@@ -47,19 +47,11 @@ std::optional<QMargins> frameExtents(const QString &window)
 TEST(UnderAWindowManager, RestoredFrameIsTheWholeScreen)
 {
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QString::fromLocal8Bit(qgetenv("AMBROSETTE_PROGRAM")), {});
+    startProgram(program);
     ASSERT_TRUE(program.waitForStarted());
-    QString window;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            window = outputOf(u"xdotool"_s,
-                              {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ambrosette$"_s})
-                         .trimmed();
-            return !window.isEmpty() && maximised(window);
-        },
-        10000))
-        << "no maximised window titled Ambrosette";
+    const QString window = programWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no window titled Ambrosette";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return maximised(window); }, 10000)) << "not maximised";
 
     outputOf(u"wmctrl"_s,
              {u"-i"_s, u"-r"_s, window, u"-b"_s, u"remove,maximized_vert,maximized_horz"_s});

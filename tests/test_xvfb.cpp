@@ -92,16 +92,9 @@ bool allCardsShown(const QImage &shot)
 TEST(RealProgram, ShowsTheBoardDealsAndExits)
 {
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QString::fromLocal8Bit(qgetenv("AMBROSETTE_PROGRAM")), {});
+    startProgram(program);
     ASSERT_TRUE(program.waitForStarted());
-    QString window;
-    for (int tries = 0; tries < 100 && window.isEmpty(); ++tries) {
-        QTest::qWait(100);
-        window = outputOf(u"xdotool"_s,
-                          {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Ambrosette$"_s})
-                     .trimmed();
-    }
+    const QString window = programWindow();
     ASSERT_FALSE(window.isEmpty()) << "no window titled Ambrosette";
     // With no window manager there is no frame: the inside covers the screen.
     EXPECT_EQ(insideOf(window), QRect(0, 0, 1024, 768));
