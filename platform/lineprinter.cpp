@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <cmath>
 #include <utility>
 
@@ -108,7 +110,16 @@ bool LinePrinter::printJob(const QList<Line> &lines, QString *error)
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::applicationName());
-    return render(printer, lines, error);
+    if (!render(printer, lines, error))
+        return false;
+    // Qt's print engine hands the job to CUPS as painting ends and drops CUPS's answer; libcups
+    // keeps it for this thread.
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        *error = QCoreApplication::translate("LinePrinter", "The printer %1 refused the job. %2")
+                     .arg(info.printerName(), QString::fromUtf8(cupsLastErrorString()));
+        return false;
+    }
+    return true;
 }
 
 bool LinePrinter::render(QPrinter &printer, const QList<Line> &lines, QString *error)
