@@ -41,16 +41,22 @@ std::optional<Routines> open(const char *fileName, QString *error)
 {
     // By a bare name the loader searches LD_LIBRARY_PATH, then the run path of the calling
     // object: the program's, unless a preloaded wrapper of dlopen (a sanitizer, a heap profiler)
-    // is the caller. So the program's own copy is then opened by its full path.
+    // is the caller. So when no copy was found, the program's own is opened by its full path; a
+    // copy that was found but does not load is reported as it is.
     void *handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        const QString firstError = QString::fromLocal8Bit(dlerror());
-        if (!std::strchr(fileName, '/'))
+        QString why = QString::fromLocal8Bit(dlerror());
+        // The loader's words when it found no file of that name.
+        const QString notFound = QLatin1String(fileName) + QLatin1String(": cannot open shared");
+        if (!std::strchr(fileName, '/') && why.startsWith(notFound)) {
             handle =
                 dlopen(QFile::encodeName(ownCopyOf(fileName)).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (!handle)
+                why = QString::fromLocal8Bit(dlerror());
+        }
         if (!handle) {
             *error = QStringLiteral("The card library %1 could not be loaded: %2")
-                         .arg(QLatin1String(fileName), firstError);
+                         .arg(QLatin1String(fileName), why);
             return std::nullopt;
         }
     }

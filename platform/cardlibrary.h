@@ -1,7 +1,8 @@
 #pragma once
 // Our card library, a shared library loaded at run time by its bare name through the dynamic
 // loader (a copy named on LD_LIBRARY_PATH first, then the program's own in its library folder,
-// never one in the working directory); never linked into the program.
+// never one in the working directory; under a dlopen wrapper the system's folders come before
+// the program's own); never linked into the program.
 
 #include <QString>
 

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
+
 #include <dlfcn.h>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +52,29 @@ TEST(CardLibrary, FoundByBareNameInTheProgramsOwnLibraryFolder)
         QFileInfo(QString::fromLocal8Bit(loaded.dli_fname)).canonicalFilePath(),
         QFileInfo(QCoreApplication::applicationDirPath() + u"/../lib/ambrosette/libqcard32.so"_s)
             .canonicalFilePath());
+}
+
+TEST(CardLibraryDeathTest, CopyOnTheLibraryPathThatDoesNotLoadIsReportedNotPassedOver)
+{
+    const std::optional<QByteArray> previous =
+        qEnvironmentVariableIsSet("LD_LIBRARY_PATH")
+            ? std::optional<QByteArray>(qgetenv("LD_LIBRARY_PATH"))
+            : std::nullopt;
+    // The loader reads the library path when a process starts: the death test's child is one.
+    qputenv("LD_LIBRARY_PATH",
+            QFileInfo(QString::fromLocal8Bit(qgetenv("STAND_IN_UNLOADABLE"))).path().toLocal8Bit());
+    EXPECT_EXIT(
+        {
+            QString error;
+            const bool loaded = bool(cardlibrary::open(cardlibrary::FileName, &error));
+            std::fprintf(stderr, "[%d|%s]\n", int(loaded), qPrintable(error));
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "\\[0\\|[^]]*RoutineThatNothingDefines");
+    if (previous)
+        qputenv("LD_LIBRARY_PATH", *previous);
+    else
+        qunsetenv("LD_LIBRARY_PATH");
 }
 
 TEST(CardLibrary, NoBuiltProgramOrLibraryHasAnEmptyRunPathEntry)

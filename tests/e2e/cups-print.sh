@@ -23,6 +23,7 @@ cleanup() {
   rm -rf "$T"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 # The filters run as another user and read the spool.
 chmod 755 "$T"
@@ -56,7 +57,8 @@ ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 SystemGroup root
 EOF
-echo "Out $T/out" >"$pdf_conf"
+# The queue's PDFs, cups-pdf's spool and its log go to folders of this run.
+printf 'Out %s\nSpool %s\nLog %s\n' "$T/out" "$T/spool-pdf" "$T/log" >"$pdf_conf"
 
 # Every client below and the test program talk to this daemon only; no user's options apply.
 export CUPS_SERVER=$T/run/cups.sock HOME=$T/home
@@ -67,6 +69,13 @@ for _ in $(seq 100); do
   lpstat -r 2>/dev/null | grep -q "is running" && break
   sleep 0.1
 done
+if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+  echo "The private CUPS daemon did not start:"
+  cat "$T/log/cupsd.out" "$T/log/error_log" 2>/dev/null || true
+  exit 1
+fi
+# Nor do the machine's client settings apply.
+export CUPS_SERVERROOT=$T/etc
 
 lpadmin -p "$queue" -v "cups-pdf:/$queue" -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo
