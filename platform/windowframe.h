@@ -1,14 +1,15 @@
 #pragma once
-// The frame that a window manager puts around a top-level window, learnt before it is shown.
+// The frame that a window manager puts around a top-level window, as it reports it.
 
-#include <QMargins>
-#include <QWindow>
+class QWidget;
 
 namespace windowframe {
 
-// The margins of the frame, title bar included, that the window manager will give the native
-// top-level `window` when it is shown restored, asked of it before the window is mapped. None
-// without a window manager, off X11, or when the window manager does not answer in time.
-QMargins restoredMargins(WId window);
+// From now on, whenever the window manager reports a frame for the top-level `window` while it
+// is restored (neither maximised nor minimised), asks for the window to be placed so that this
+// frame, title bar included, is its screen at the screen's top-left corner. Once per frame
+// reported: where the window manager's own policy places the window otherwise, that stands.
+// Waits for nothing; does nothing off X11 or without a window manager.
+void fillScreenWhenRestored(QWidget *window);
 
 } // namespace windowframe

@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libcups2-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libcups2-dev libxcb1-dev libxcb-randr0-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
-  xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
+  xvfb xauth xdotool imagemagick openbox fluxbox wmctrl x11-utils x11-xserver-utils
   cups cups-client printer-driver-cups-pdf poppler-utils
 )
 

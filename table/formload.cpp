@@ -28,18 +28,14 @@ void frmFortune::Form_Load()
 
     // Qt widgets always work in pixels from the client area's top-left corner, so the window's
     // coordinate system needs no switching. Its normal rectangle becomes the whole screen, frame
-    // and title bar included. Qt learns a window manager's frame only once the window is shown,
-    // so the inside is the screen less the frame the window manager tells beforehand. With none
-    // told, the inside takes the screen's size and the frame Qt knows of goes to 0, 0.
+    // and title bar included: the inside takes the screen's size and the frame goes to 0, 0. A
+    // window manager tells its frame only once it has framed the window, so from then on the
+    // restored window is fitted to the frame it reports.
     if (const QScreen *display = screen()) {
-        const QMargins frame = windowframe::restoredMargins(winId());
-        if (frame.isNull()) {
-            resize(display->size());
-            move(0, 0);
-        } else {
-            setGeometry(QRect(QPoint(0, 0), display->size()).marginsRemoved(frame));
-        }
+        resize(display->size());
+        move(0, 0);
     }
+    windowframe::fillScreenWhenRestored(this);
 
 #include "book/fortunes-0001-0350.inc"
     frmFortune_Load2();
