@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -27,38 +29,34 @@ bool resolve(void *handle, const char *name, Function &function, QString *error)
     return function != nullptr;
 }
 
-// The program's own copy of a library: in its library folder beside the program's folder.
-QString ownCopyOf(const char *fileName)
+// The file a bare library name stands for: the first absolute folder of LD_LIBRARY_PATH that holds
+// a file of that name, else the program's own library folder beside its folder. Looked up here,
+// not left to the loader: its search by a bare name follows the run path of the calling object,
+// which a preloaded wrapper of dlopen (a sanitizer, a heap profiler) replaces with its own.
+QString pathOf(const char *fileName)
 {
+    const QString name = QLatin1String(fileName);
+    const QString libraryPath = qEnvironmentVariable("LD_LIBRARY_PATH");
+    for (const QString &folder : libraryPath.split(QRegularExpression(QStringLiteral("[:;]")))) {
+        // Relative and empty entries name the working directory, which is never searched.
+        if (QDir::isAbsolutePath(folder) && QFileInfo(QDir(folder).filePath(name)).isFile())
+            return QDir(folder).filePath(name);
+    }
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                           QStringLiteral(AMBROSETTE_LIBDIR_FROM_BIN) + QLatin1Char('/') +
-                           QLatin1String(fileName));
+                           QStringLiteral(AMBROSETTE_LIBDIR_FROM_BIN) + QLatin1Char('/') + name);
 }
 
 } // namespace
 
 std::optional<Routines> open(const char *fileName, QString *error)
 {
-    // By a bare name the loader searches LD_LIBRARY_PATH, then the run path of the calling
-    // object: the program's, unless a preloaded wrapper of dlopen (a sanitizer, a heap profiler)
-    // is the caller. So when no copy was found, the program's own is opened by its full path; a
-    // copy that was found but does not load is reported as it is.
-    void *handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    const QByteArray path =
+        std::strchr(fileName, '/') ? QByteArray(fileName) : QFile::encodeName(pathOf(fileName));
+    void *handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        QString why = QString::fromLocal8Bit(dlerror());
-        // The loader's words when it found no file of that name.
-        const QString notFound = QLatin1String(fileName) + QLatin1String(": cannot open shared");
-        if (!std::strchr(fileName, '/') && why.startsWith(notFound)) {
-            handle =
-                dlopen(QFile::encodeName(ownCopyOf(fileName)).constData(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle)
-                why = QString::fromLocal8Bit(dlerror());
-        }
-        if (!handle) {
-            *error = QStringLiteral("The card library %1 could not be loaded: %2")
-                         .arg(QLatin1String(fileName), why);
-            return std::nullopt;
-        }
+        *error = QStringLiteral("The card library %1 could not be loaded: %2")
+                     .arg(QLatin1String(fileName), QString::fromLocal8Bit(dlerror()));
+        return std::nullopt;
     }
     Routines r{};
     const bool found = resolve(handle, "InitializeDeck", r.InitializeDeck, error) &&

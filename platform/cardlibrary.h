@@ -1,8 +1,7 @@
 #pragma once
-// Our card library, a shared library loaded at run time by its bare name through the dynamic
-// loader (a copy named on LD_LIBRARY_PATH first, then the program's own in its library folder,
-// never one in the working directory; under a dlopen wrapper the system's folders come before
-// the program's own); never linked into the program.
+// Our card library, a shared library loaded at run time by its bare name (a copy in a folder of
+// LD_LIBRARY_PATH first, then the program's own in its library folder, never one in the working
+// directory); never linked into the program.
 
 #include <QString>
 
@@ -21,8 +20,8 @@ struct Routines {
     int32_t (*GetCardSuit)(int32_t card);
 };
 
-// Opens a library through the dynamic loader, a bare name as above, and finds the five routines
-// by name. On failure answers nothing and `error` names what is missing.
+// Opens a library, a bare name as above or a path, and finds the five routines by name. On failure
+// answers nothing and `error` names what is missing.
 std::optional<Routines> open(const char *fileName, QString *error);
 
 // The routines of our card library, loaded at the first call. A library or routine that cannot be

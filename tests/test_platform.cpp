@@ -35,6 +35,30 @@ QStringList runPathOf(const QString &file)
     return match.hasMatch() ? match.captured(1).split(u':') : QStringList();
 }
 
+// Sets an environment variable, or unsets it for none, until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const std::optional<QByteArray> &value) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_previous = qgetenv(name);
+        set(value);
+    }
+    ~ScopedVariable() { set(m_previous); }
+
+private:
+    void set(const std::optional<QByteArray> &value)
+    {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+
+    const char *m_name;
+    std::optional<QByteArray> m_previous;
+};
+
 } // namespace
 
 TEST(CardLibrary, FoundByBareNameInTheProgramsOwnLibraryFolder)
@@ -56,13 +80,10 @@ TEST(CardLibrary, FoundByBareNameInTheProgramsOwnLibraryFolder)
 
 TEST(CardLibraryDeathTest, CopyOnTheLibraryPathThatDoesNotLoadIsReportedNotPassedOver)
 {
-    const std::optional<QByteArray> previous =
-        qEnvironmentVariableIsSet("LD_LIBRARY_PATH")
-            ? std::optional<QByteArray>(qgetenv("LD_LIBRARY_PATH"))
-            : std::nullopt;
     // The loader reads the library path when a process starts: the death test's child is one.
-    qputenv("LD_LIBRARY_PATH",
-            QFileInfo(QString::fromLocal8Bit(qgetenv("STAND_IN_UNLOADABLE"))).path().toLocal8Bit());
+    const ScopedVariable libraryPath(
+        "LD_LIBRARY_PATH",
+        QFileInfo(QString::fromLocal8Bit(qgetenv("STAND_IN_UNLOADABLE"))).path().toLocal8Bit());
     EXPECT_EXIT(
         {
             QString error;
@@ -71,10 +92,56 @@ TEST(CardLibraryDeathTest, CopyOnTheLibraryPathThatDoesNotLoadIsReportedNotPasse
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "\\[0\\|[^]]*RoutineThatNothingDefines");
-    if (previous)
-        qputenv("LD_LIBRARY_PATH", *previous);
-    else
-        qunsetenv("LD_LIBRARY_PATH");
+}
+
+// In a process whose messages are German, as on a German-speaking machine, the library is found
+// as in any other: a copy in an absolute folder of the library path first, else the program's own.
+TEST(CardLibraryDeathTest, FoundInAGermanSpeakingProcess)
+{
+    const QString standIn = QString::fromLocal8Bit(qgetenv("STAND_IN_INIT_ZERO"));
+    const QString standInFolder = QFileInfo(standIn).path();
+    const QString ownCopy =
+        QFileInfo(QCoreApplication::applicationDirPath() + u"/../lib/ambrosette/libqcard32.so"_s)
+            .canonicalFilePath();
+    const struct {
+        std::optional<QByteArray> libraryPath;
+        QString workingDirectory;
+        QString expected;
+    } cases[] = {
+        {std::nullopt, QDir::currentPath(), ownCopy},
+        {standInFolder.toLocal8Bit(), QDir::currentPath(), standIn},
+        // Empty and relative entries would name the working directory.
+        {QByteArray(":."), standInFolder, ownCopy},
+    };
+    const ScopedVariable locales("LOCPATH", qgetenv("GERMAN_LOCPATH"));
+    const ScopedVariable language("LC_ALL", "de_DE.UTF-8");
+    const QString previous = QDir::currentPath();
+    for (const auto &c : cases) {
+        const ScopedVariable libraryPath("LD_LIBRARY_PATH", c.libraryPath);
+        QDir::setCurrent(c.workingDirectory);
+        EXPECT_EXIT(
+            {
+                // Here the loader's own words are German.
+                dlopen("libqcard32-missing.so", RTLD_NOW);
+                const QString why = QString::fromLocal8Bit(dlerror());
+                QString error;
+                const auto routines = cardlibrary::open(cardlibrary::FileName, &error);
+                Dl_info loaded{};
+                if (routines)
+                    dladdr(reinterpret_cast<void *>(routines->InitializeDeck), &loaded);
+                const QString from =
+                    routines
+                        ? QFileInfo(QString::fromLocal8Bit(loaded.dli_fname)).canonicalFilePath()
+                        : error;
+                std::fprintf(stderr, "[german %d|expected %d] %s\n",
+                             int(why.contains(u"nicht gefunden"_s)), int(from == c.expected),
+                             qPrintable(from));
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "\\[german 1\\|expected 1\\]")
+            << c.expected.toStdString();
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST(CardLibrary, NoBuiltProgramOrLibraryHasAnEmptyRunPathEntry)
