@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSoundEffect>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -9,5 +11,11 @@ int main(int argc, char *argv[])
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrosette"));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Qt's sound effect leaks a sample it is still loading when the application ends, which
+    // LeakSanitizer would report after a test that played the thunder last. (The program itself
+    // ends without clean-up.)
+    for (const QSoundEffect *effect : app.findChildren<QSoundEffect *>())
+        (void)QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; });
+    return result;
 }
