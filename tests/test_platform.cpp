@@ -98,8 +98,8 @@ TEST(CardLibraryDeathTest, CopyOnTheLibraryPathThatDoesNotLoadIsReportedNotPasse
 // as in any other: a copy in an absolute folder of the library path first, else the program's own.
 TEST(CardLibraryDeathTest, FoundInAGermanSpeakingProcess)
 {
-    const QString standIn = QString::fromLocal8Bit(qgetenv("STAND_IN_INIT_ZERO"));
-    const QString standInFolder = QFileInfo(standIn).path();
+    const QFileInfo standIn(QString::fromLocal8Bit(qgetenv("STAND_IN_INIT_ZERO")));
+    const QString standInFolder = standIn.path();
     const QString ownCopy =
         QFileInfo(QCoreApplication::applicationDirPath() + u"/../lib/ambrosette/libqcard32.so"_s)
             .canonicalFilePath();
@@ -109,7 +109,7 @@ TEST(CardLibraryDeathTest, FoundInAGermanSpeakingProcess)
         QString expected;
     } cases[] = {
         {std::nullopt, QDir::currentPath(), ownCopy},
-        {standInFolder.toLocal8Bit(), QDir::currentPath(), standIn},
+        {standInFolder.toLocal8Bit(), QDir::currentPath(), standIn.canonicalFilePath()},
         // Empty and relative entries would name the working directory.
         {QByteArray(":."), standInFolder, ownCopy},
     };
